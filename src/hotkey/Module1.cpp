@@ -10,6 +10,12 @@ namespace Module1 {
 WNDPROC PrevWindowProc = nullptr;
 HWND HookedWindow = nullptr;
 
+namespace {
+
+bool IsHotkey(HotkeyChord chord) { return chord.modifiers != 0 && chord.virtualKey != 0; }
+
+}  // namespace
+
 bool ModifierIsOn(std::string_view text)
 {
     const double value = forms::Val(text);
@@ -27,18 +33,34 @@ UINT VirtualKeyOf(std::string_view text)
     return static_cast<BYTE>(upper[0]);
 }
 
-HotkeyChord StoredHotkeyChord()
+HotkeyChord ChordOf(bool ctrl, bool alt, bool shift, std::string_view key)
 {
-    const bool ctrl = ModifierIsOn(settings::Read(settings::Ctrl));
-    const bool alt = ModifierIsOn(settings::Read(settings::Alt));
-    const bool shift = ModifierIsOn(settings::Read(settings::Shift));
-    const std::string key = settings::Read(settings::Key);
-
     UINT modifiers = 0;
     if (ctrl) modifiers |= MOD_CONTROL;
     if (alt) modifiers |= MOD_ALT;
     if (shift) modifiers |= MOD_SHIFT;
     return {modifiers, VirtualKeyOf(key)};
+}
+
+HotkeyChord StoredHotkeyChord()
+{
+    const bool ctrl = ModifierIsOn(settings::Read(settings::Ctrl));
+    const bool alt = ModifierIsOn(settings::Read(settings::Alt));
+    const bool shift = ModifierIsOn(settings::Read(settings::Shift));
+    return ChordOf(ctrl, alt, shift, settings::Read(settings::Key));
+}
+
+std::string ChordName(HotkeyChord chord)
+{
+    struct Modifier {
+        UINT bit;
+        const char* name;
+    };
+    static constexpr Modifier Modifiers[] = {{MOD_CONTROL, "Ctrl"}, {MOD_ALT, "Alt"}, {MOD_SHIFT, "Shift"}};
+    std::string name;
+    for (const Modifier& m : Modifiers)
+        if (chord.modifiers & m.bit) name += std::string(m.name) + "+";
+    return name + static_cast<char>(chord.virtualKey);
 }
 
 void ApplyHotkeySettings(HWND hwnd)
@@ -47,8 +69,16 @@ void ApplyHotkeySettings(HWND hwnd)
     // The old registration goes first, whatever the settings say, so a refused
     // registration leaves the window without any hotkey.
     UnregisterHotKey(hwnd, LockHotkeyId);
-    if (chord.modifiers != 0 && chord.virtualKey != 0)
-        RegisterHotKey(hwnd, LockHotkeyId, chord.modifiers, chord.virtualKey);
+    if (IsHotkey(chord)) RegisterHotKey(hwnd, LockHotkeyId, chord.modifiers, chord.virtualKey);
+}
+
+bool TryHotkeyChord(HWND hwnd, HotkeyChord chord)
+{
+    if (!IsHotkey(chord)) return true;
+    UnregisterHotKey(hwnd, LockHotkeyId);
+    if (RegisterHotKey(hwnd, LockHotkeyId, chord.modifiers, chord.virtualKey)) return true;
+    ApplyHotkeySettings(hwnd);
+    return false;
 }
 
 void HookWindow(HWND hwnd)

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Module1 {
@@ -25,10 +26,17 @@ bool ModifierIsOn(std::string_view text);
 // virtual-key code. No key for an empty text, or for a first byte that starts a
 // double-byte character (there is no single-byte code to use).
 UINT VirtualKeyOf(std::string_view text);
+HotkeyChord ChordOf(bool ctrl, bool alt, bool shift, std::string_view key);
 HotkeyChord StoredHotkeyChord();
+// The chord as the settings window shows it: "Ctrl+Alt+L".
+std::string ChordName(HotkeyChord chord);
 
 // Drops the lock hotkey of the window and registers it anew from the settings.
 void ApplyHotkeySettings(HWND hwnd);
+// Makes the chord the window's lock hotkey if the system accepts it. When it
+// refuses (another program holds the chord), the window gets the chord of the
+// settings back and the answer is false; a chord of no hotkey is never refused.
+bool TryHotkeyChord(HWND hwnd, HotkeyChord chord);
 
 // The hook. PrevWindowProc is 0 while no hook is installed; HookedWindow is
 // read only while it is not.

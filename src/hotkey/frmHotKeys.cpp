@@ -25,7 +25,13 @@ FrmHotKeys::FrmHotKeys() : Form(Layout), Command1(*this, IdCommand1) {}
 
 void FrmHotKeys::LockScreen()
 {
-    if (LockWorkStation() == 0) forms::MsgBox(LockFailedText, MB_OK | MB_ICONEXCLAMATION);
+    // A press while the warning is open still tries the lock, which may work
+    // by now, but opens no second box: a held chord repeats, and a box opened
+    // inside the last one for every repeat would run the stack out.
+    if (LockWorkStation() != 0 || warningOpen_) return;
+    warningOpen_ = true;
+    forms::MsgBox(LockFailedText, MB_OK | MB_ICONEXCLAMATION);
+    warningOpen_ = false;
 }
 
 void FrmHotKeys::HotkeyPressed(int32_t id)

@@ -21,6 +21,7 @@ private:
     void Command1_Click();
 
     forms::Control Command1;
+    bool warningOpen_ = false;  // "Failed to lock workstation." is showing
 };
 
 extern FrmHotKeys frmHotKeys;

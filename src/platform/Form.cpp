@@ -211,6 +211,8 @@ void Form::SetCaption(std::string_view caption) { SetWindowTextA(hWnd(), std::st
 
 HICON Form::Icon() { return reinterpret_cast<HICON>(GetClassLongPtrA(hWnd(), GCLP_HICON)); }
 
+HICON Form::SmallIcon() { return reinterpret_cast<HICON>(GetClassLongPtrA(hWnd(), GCLP_HICONSM)); }
+
 LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {

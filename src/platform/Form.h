@@ -75,6 +75,7 @@ public:
     std::string Caption();
     void SetCaption(std::string_view caption);
     HICON Icon();
+    HICON SmallIcon();  // the icon at the system's small-icon size, as title bars show it
 
 protected:
     virtual void Form_Load() {}

@@ -8,7 +8,8 @@
 namespace forms {
 
 // A message box for the whole program (task-modal, no owner), captioned with the
-// application title. Its own loop keeps dispatching every window's messages.
+// application title. Its own loop keeps dispatching every window's messages,
+// and a form opened while it is open gets Tab, Enter, Escape and Alt+letter.
 int MsgBox(std::string_view prompt, UINT style = MB_OK);
 
 // Dispatches messages, with dialog navigation, until no form is loaded.

@@ -39,6 +39,7 @@ constexpr forms::FormLayout Layout{
 };
 
 constexpr const char* SavedText = "Settings saved!";
+constexpr const char* ChordInUseText = " is in use by another program. Choose another hotkey.";
 // Query, set, create subkey, enumerate, notify and create link: the six key
 // rights, without any standard rights.
 constexpr REGSAM RunKeyAccess = 0x3F;
@@ -129,14 +130,25 @@ void FrmConfig::SaveHotkeySettings()
 
 void FrmConfig::cmdSave_Click()
 {
-    SaveHotkeySettings();
-
     // With the tray window closed by its close box, the program would run on
     // with no icon and no way to end it: the tray comes back, and loading it
     // brings the hotkey window back too.
     if (!frmSystray.IsLoaded()) frmSystray.Load();
     // Reading the handle loads the hotkey window if it was unloaded.
-    if (HWND hotkeyWindow = frmHotKeys.hWnd()) Module1::ApplyHotkeySettings(hotkeyWindow);
+    HWND hotkeyWindow = frmHotKeys.hWnd();
+
+    // A chord that another program holds would leave the program locking on
+    // nothing: it is refused before anything is written, the chord in force
+    // stays, and the window stays open for another choice.
+    const Module1::HotkeyChord chosen = Module1::ChordOf(chkCtrl1.Value() != 0, chkAlt1.Value() != 0,
+                                                         chkShift1.Value() != 0, cboKey1.Text());
+    if (hotkeyWindow && !Module1::TryHotkeyChord(hotkeyWindow, chosen)) {
+        forms::MsgBox(Module1::ChordName(chosen) + ChordInUseText, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+
+    SaveHotkeySettings();
+    if (hotkeyWindow) Module1::ApplyHotkeySettings(hotkeyWindow);
 
     const std::string appName = forms::App::EXEName();
     if (Check1.Value() == 1) {

@@ -59,14 +59,31 @@ void FrmSystray::Form_Load()
     TrayIconData.uID = modsystray::TrayIconId;
     TrayIconData.uFlags = modsystray::TrayIconFlags;
     TrayIconData.uCallbackMessage = modsystray::TrayCallbackMessage;
-    TrayIconData.hIcon = Icon();
+    // The notification area shows the icon small: given the big image, it
+    // would scale that down rather than show the one drawn for the size.
+    TrayIconData.hIcon = SmallIcon();
     // The tip, one NUL, then blanks to the end of the field.
     std::memset(TrayIconData.szTip, ' ', sizeof TrayIconData.szTip);
     const size_t tipLength = std::min(std::strlen(modsystray::TrayTip), sizeof TrayIconData.szTip);
     std::memcpy(TrayIconData.szTip, modsystray::TrayTip, tipLength);
     if (tipLength < sizeof TrayIconData.szTip) TrayIconData.szTip[tipLength] = '\0';
     frmHotKeys.SetVisible(false);  // loads it: hooked, hotkey registered
-    modsystray::NotifyTray(NIM_ADD);
+    AddTrayIcon();
+}
+
+// No notice follows a failed add, so the icon, and with it Settings and Exit,
+// would never come: the timer tries again until the icon is there.
+void FrmSystray::AddTrayIcon()
+{
+    if (!modsystray::NotifyTray(NIM_ADD)) SetTimer(hWnd(), TrayRetryTimerId, TrayRetryMs, nullptr);
+}
+
+void FrmSystray::OnRetryTimer()
+{
+    // An add that timed out can have added the icon all the same: a modify
+    // that succeeds finds it there. Once it is, the timer stops, so that an
+    // idle program wakes for nothing.
+    if (modsystray::NotifyTray(NIM_MODIFY) || modsystray::NotifyTray(NIM_ADD)) KillTimer(hWnd(), TrayRetryTimerId);
 }
 
 void FrmSystray::Form_Unload(int16_t&)
@@ -75,7 +92,7 @@ void FrmSystray::Form_Unload(int16_t&)
     modsystray::NotifyTray(NIM_DELETE);
 }
 
-bool FrmSystray::OwnMessage(UINT message, WPARAM, LPARAM lParam)
+bool FrmSystray::OwnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == modsystray::TrayCallbackMessage) {
         // The mouse message arrives as the event's X, in twips.
@@ -85,7 +102,11 @@ bool FrmSystray::OwnMessage(UINT message, WPARAM, LPARAM lParam)
         return true;
     }
     if (message == TaskbarCreatedMessage()) {
-        modsystray::NotifyTray(NIM_ADD);
+        AddTrayIcon();
+        return true;
+    }
+    if (message == WM_TIMER && wParam == TrayRetryTimerId) {
+        OnRetryTimer();
         return true;
     }
     return false;

@@ -17,6 +17,8 @@ protected:
     bool OwnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void AddTrayIcon();
+    void OnRetryTimer();
     void Form_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y);
     void mnuHelp_Click();
     void mnuAbout_Click();
@@ -27,3 +29,8 @@ private:
 };
 
 extern FrmSystray frmSystray;
+
+// While the notification area refuses the icon (at logon it can be busy, or not
+// ready though the taskbar exists), the tray window tries again on this timer.
+inline constexpr UINT_PTR TrayRetryTimerId = 1;
+inline constexpr UINT TrayRetryMs = 2000;

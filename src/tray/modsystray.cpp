@@ -4,6 +4,9 @@ namespace modsystray {
 
 NotifyIconData TrayIconData{};
 
-void NotifyTray(DWORD message) { Shell_NotifyIconA(message, reinterpret_cast<NOTIFYICONDATAA*>(&TrayIconData)); }
+bool NotifyTray(DWORD message)
+{
+    return Shell_NotifyIconA(message, reinterpret_cast<NOTIFYICONDATAA*>(&TrayIconData)) != FALSE;
+}
 
 }  // namespace modsystray

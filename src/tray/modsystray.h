@@ -28,7 +28,7 @@ inline constexpr const char* TrayTip = "Vendrel pro by Brimwick";
 
 extern NotifyIconData TrayIconData;
 
-// Shell_NotifyIconA with the one record; the result is not looked at.
-void NotifyTray(DWORD message);
+// Shell_NotifyIconA with the one record; whether the shell took it.
+bool NotifyTray(DWORD message);
 
 }  // namespace modsystray

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* AboutClass = "frmAbout";
-constexpr const char* AboutCaption = "About Duradarudo";
 constexpr const char* SupportClass = "frmSupport";
 constexpr const char* SupportCaption = "Support Brimwick";
 constexpr const char* HomePage = "https://www.brimwick.com";
@@ -23,10 +21,6 @@ constexpr const char* RecommendPage = "https://www.brimwick.com/recommend/";
 constexpr const char* UnavailableText = "System Information Is Unavailable At This Time";
 constexpr const char* PathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr const char* FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-
-// Menu items as the keyboard reaches them from the top; separators are skipped.
-constexpr int AboutItem = 2;
-constexpr int SupportItem = 4;
 
 POINT ClientCorner(HWND window)
 {
@@ -90,15 +84,9 @@ protected:
         ASSERT_TRUE(IconShown(program.TrayIcon()));
     }
 
-    // Chooses an item of the tray menu with the keyboard and waits for the window it shows.
     HWND Choose(int item, const char* windowClass, const char* caption)
     {
-        mouse::Click(program.TrayIcon(), true);
-        if (!program.WaitForPopupMenu()) return nullptr;
-        for (int i = 0; i < item; ++i) PressChord(0, VK_DOWN);
-        PressChord(0, VK_RETURN);
-        HWND window = program.WaitForWindow(windowClass, caption);
-        return window && PumpUntil([&] { return IsWindowVisible(window) != FALSE; }) ? window : nullptr;
+        return program.ChooseFromTrayMenu(item, windowClass, caption);
     }
 
     ProgramDriver program;

@@ -127,6 +127,16 @@ void ProgramDriver::ChooseExit() const
     mouse::ClickAt({r.left + 20, r.bottom - 8});
 }
 
+HWND ProgramDriver::ChooseFromTrayMenu(int item, const std::string& windowClass, const std::string& caption) const
+{
+    mouse::Click(trayIcon_, true);
+    if (!WaitForPopupMenu()) return nullptr;
+    for (int i = 0; i < item; ++i) PressChord(0, VK_DOWN);
+    PressChord(0, VK_RETURN);
+    HWND window = WaitForWindow(windowClass, caption);
+    return window && PumpUntil([&] { return IsWindowVisible(window) != FALSE; }) ? window : nullptr;
+}
+
 void ProgramDriver::Kill() { process_.reset(); }
 
 bool ProgramDriver::IsRunning() const

@@ -21,10 +21,18 @@ inline constexpr const char* SettingsWindowCaption = "Vendrel pro configuration"
 inline constexpr const char* TrayWindowClass = "frmSystray";
 inline constexpr const char* TrayWindowCaption = "Systray form";
 inline constexpr const char* PopupMenuClass = "#32768";
+inline constexpr const char* AboutClass = "frmAbout";
+inline constexpr const char* AboutCaption = "About Duradarudo";
 inline constexpr const char* ProgramTitle = "Duradarudo";
 inline constexpr const char* RunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 inline constexpr DWORD WaitBoundMs = 10000;
+
+// Items of the tray menu as the keyboard reaches them from the top: so many
+// presses of Down, separators skipped.
+inline constexpr int AboutItem = 2;
+inline constexpr int SettingsItem = 3;
+inline constexpr int SupportItem = 4;
 
 struct MessageBoxSeen {
     HWND hwnd;
@@ -64,6 +72,9 @@ public:
     bool WaitForTrayIconBack();
     // Right click on the icon, then "E&xit", the menu's last item, with the mouse.
     void ChooseExit() const;
+    // Right click on the icon, then the item chosen with the keyboard; the
+    // window it shows, once visible, or null when none shows in time.
+    HWND ChooseFromTrayMenu(int item, const std::string& windowClass, const std::string& caption) const;
     // The program's popup menu once it shows, null when none shows in time.
     HWND WaitForPopupMenu(DWORD timeoutMs = WaitBoundMs) const;
 

@@ -46,8 +46,8 @@ bool AllFound(const SettingsWindow& w)
     return w.window && w.ctrl && w.alt && w.shift && w.key && w.autostart && w.ok && w.cancel;
 }
 
-// Clicks OK and returns the box that confirms the save, still open.
-MessageBoxSeen SaveAndWaitForConfirmation(const ProgramDriver& program, const SettingsWindow& w)
+// Clicks OK and returns the box that it opens, still open.
+MessageBoxSeen ClickOkAndWaitForBox(const ProgramDriver& program, const SettingsWindow& w)
 {
     controls::ClickAndGoOn(w.ok);  // its handler waits in the confirmation box
     auto boxes = program.WaitForMessageBoxes(1);
@@ -69,10 +69,11 @@ int ScreenDpi()
 
 // --- The lock hotkey -----------------------------------------------------------
 
-TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnEveryPressAndIsFreedAtExit)
+TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnceHoweverOftenItIsPressedAndIsFreedAtExit)
 {
     ProgramDriver program;
     ASSERT_NE(program.ExePath().find(' '), std::string::npos);
+    program.StoreSetting("default", "configured", "true");
     program.Start();
     ASSERT_TRUE(WaitForChordHeld(CtrlAlt, 'L', ChordBoundMs));
 
@@ -81,18 +82,53 @@ TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnEveryPressAndIsFreedAtEx
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, ProgramTitle);
     EXPECT_EQ(boxes[0].text, LockFailedText);
+    ASSERT_TRUE(PumpUntil([&] { return IsChild(boxes[0].hwnd, controls::FocusOf(boxes[0].hwnd)); }));
 
-    // The open box's own loop still takes the hotkey: a second warning stacks.
+    // Hammered while the warning is open, then Enter: the presses come first,
+    // and the box that Enter answers is the one warning, with none left behind.
+    for (int i = 0; i < 100; ++i) PressChord(CtrlAlt, 'L');
+    PressChord(0, VK_RETURN);
+    EXPECT_TRUE(program.WaitUntilGone(boxes[0].hwnd));
+    EXPECT_TRUE(program.MessageBoxes().empty());
+
+    // Answered, the warning comes again at the next refused press.
     PressChord(CtrlAlt, 'L');
-    boxes = program.WaitForMessageBoxes(2);
-    ASSERT_EQ(boxes.size(), 2u);
-    for (const auto& box : boxes) {
-        EXPECT_EQ(box.caption, ProgramTitle);
-        EXPECT_EQ(box.text, LockFailedText);
-    }
+    boxes = program.WaitForMessageBoxes(1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, LockFailedText);
 
     program.Kill();
     EXPECT_TRUE(WaitForChordFree(CtrlAlt, 'L'));
+}
+
+TEST(LockHotkey, WindowsOpenedWhileTheWarningIsOpenTakeTheirKeys)
+{
+    ProgramDriver program;
+    program.StoreSetting("default", "configured", "true");
+    program.Start();
+    ASSERT_TRUE(WaitForChordHeld(CtrlAlt, 'L', ChordBoundMs));
+    PressChord(CtrlAlt, 'L');
+    auto warning = program.WaitForMessageBoxes(1);
+    ASSERT_EQ(warning.size(), 1u);
+
+    // Tab moves the focus on from Control, as it does with no box open.
+    HWND settings = program.ChooseFromTrayMenu(SettingsItem, SettingsWindowClass, SettingsWindowCaption);
+    ASSERT_TRUE(settings);
+    HWND ctrl = controls::Find(settings, "Button", "Control ");
+    HWND alt = controls::Find(settings, "Button", "Alt");
+    ASSERT_TRUE(PumpUntil([&] { return controls::FocusOf(settings) == ctrl; }));
+    PressChord(0, VK_TAB);
+    EXPECT_TRUE(PumpUntil([&] { return controls::FocusOf(settings) == alt; })) << "Tab did nothing";
+
+    // Escape closes About, whose OK is its cancel button.
+    HWND about = program.ChooseFromTrayMenu(AboutItem, AboutClass, AboutCaption);
+    ASSERT_TRUE(about);
+    ASSERT_TRUE(PumpUntil([&] { return IsChild(about, controls::FocusOf(about)); }));
+    PressChord(0, VK_ESCAPE);
+    EXPECT_TRUE(program.WaitUntilGone(about)) << "Escape did nothing";
+
+    EXPECT_EQ(program.MessageBoxes().size(), 1u);
+    EXPECT_TRUE(program.Answer(warning[0]));
 }
 
 TEST(LockHotkey, StoredModifiersCountByTheirRoundedNumberAndTheKeyByItsFirstCharacter)
@@ -185,7 +221,7 @@ TEST_F(FirstStart, OkSavesTheChoiceHoldsTheNewChordAtOnceAndTheNextStartAsksNoMo
     controls::Click(w.autostart);
     controls::SetText(w.key, "q");
 
-    MessageBoxSeen saved = SaveAndWaitForConfirmation(program, w);
+    MessageBoxSeen saved = ClickOkAndWaitForBox(program, w);
     ASSERT_TRUE(saved.hwnd);
     EXPECT_EQ(saved.caption, ProgramTitle);
     EXPECT_EQ(saved.text, SavedText);
@@ -281,7 +317,7 @@ TEST_F(FirstStart, OkAfterTheTrayWindowWasClosedBringsTheIconBackAndItsExitEndsT
     PostMessageA(tray, WM_SYSCOMMAND, SC_CLOSE, 0);  // its close box
     ASSERT_TRUE(WaitForChordFree(CtrlAlt, 'L'));
 
-    MessageBoxSeen saved = SaveAndWaitForConfirmation(program, w);
+    MessageBoxSeen saved = ClickOkAndWaitForBox(program, w);
     ASSERT_TRUE(program.Answer(saved));
     ASSERT_TRUE(program.WaitForTrayIconBack());
     EXPECT_TRUE(ChordIsHeld(CtrlAlt, 'L'));
@@ -289,6 +325,41 @@ TEST_F(FirstStart, OkAfterTheTrayWindowWasClosedBringsTheIconBackAndItsExitEndsT
     program.ChooseExit();
     ASSERT_TRUE(program.WaitForExit());
     EXPECT_TRUE(WaitForChordFree(CtrlAlt, 'L'));
+}
+
+TEST_F(FirstStart, AChordThatAnotherProgramHoldsIsRefusedKeepingTheChordInForceAndWritingNothing)
+{
+    constexpr int TestHotkeyId = 0x7002;
+    ASSERT_TRUE(RegisterHotKey(nullptr, TestHotkeyId, CtrlAlt, 'K'));  // the other program
+    controls::SetText(w.key, "k");
+    controls::Click(w.autostart);
+
+    MessageBoxSeen refused = ClickOkAndWaitForBox(program, w);
+    EXPECT_EQ(refused.caption, ProgramTitle);
+    EXPECT_EQ(refused.text, "Ctrl+Alt+K is in use by another program. Choose another hotkey.");
+    ASSERT_TRUE(program.Answer(refused));
+    UnregisterHotKey(nullptr, TestHotkeyId);
+
+    // The window stays with the user's choice; the chord in force still locks.
+    EXPECT_TRUE(IsWindowVisible(w.window));
+    EXPECT_EQ(TextOf(w.key), "k");
+    EXPECT_TRUE(controls::IsChecked(w.autostart));
+    EXPECT_FALSE(program.HasAnySetting());
+    EXPECT_FALSE(program.RunValue());
+    PressChord(CtrlAlt, 'L');
+    auto boxes = program.WaitForMessageBoxes(1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, LockFailedText);
+    ASSERT_TRUE(program.Answer(boxes[0]));
+
+    // Another key saves as always.
+    controls::SetText(w.key, "J");
+    MessageBoxSeen saved = ClickOkAndWaitForBox(program, w);
+    EXPECT_EQ(saved.text, SavedText);
+    EXPECT_TRUE(ChordIsHeld(CtrlAlt, 'J'));
+    ASSERT_TRUE(program.Answer(saved));
+    EXPECT_EQ(program.Setting("Hotkey1", "Key"), "J");
+    EXPECT_TRUE(program.RunValue());
 }
 
 TEST(Autostart, IsSetUpWithoutARunKeyFromAFolderNamedInChinese)
@@ -300,7 +371,7 @@ TEST(Autostart, IsSetUpWithoutARunKeyFromAFolderNamedInChinese)
     SettingsWindow w = WaitForSettingsWindow(program);
     ASSERT_TRUE(AllFound(w));
     controls::Click(w.autostart);
-    MessageBoxSeen saved = SaveAndWaitForConfirmation(program, w);
+    MessageBoxSeen saved = ClickOkAndWaitForBox(program, w);
     ASSERT_EQ(saved.text, SavedText);
     ASSERT_TRUE(program.Answer(saved));
 
@@ -326,7 +397,7 @@ TEST(RenamedCopy, KeepsSettingsAndARunValueOfItsOwn)
     EXPECT_EQ(TextOf(w.key), "L");
     controls::Click(w.autostart);
 
-    MessageBoxSeen saved = SaveAndWaitForConfirmation(renamed, w);
+    MessageBoxSeen saved = ClickOkAndWaitForBox(renamed, w);
     ASSERT_TRUE(saved.hwnd);
     EXPECT_EQ(saved.text, SavedText);
     ASSERT_TRUE(renamed.Answer(saved));

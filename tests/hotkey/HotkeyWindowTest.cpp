@@ -16,7 +16,6 @@ namespace {
 
 constexpr UINT CtrlAlt = MOD_CONTROL | MOD_ALT;
 constexpr UINT KeyL = 'L';
-constexpr DWORD BoxTimeoutMs = 5000;
 
 WNDPROC ProcOf(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC)); }
 WNDPROC ClassProcOf(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetClassLongPtrA(hwnd, GCLP_WNDPROC)); }
@@ -152,51 +151,15 @@ TEST_F(HotkeyWindow, RefusedLockWarnsWithAnExclamationBox)
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-namespace {
-
-std::vector<HWND> boxesStillOpen;
-
-// Answers every box still open; the bound on a nested box loop that would
-// otherwise wait forever for a press that never came.
-void CALLBACK AnswerOpenBoxes(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    KillTimer(nullptr, timer);
-    for (HWND box : boxesStillOpen)
-        if (IsWindow(box)) PostMessageA(box, WM_COMMAND, IDOK, 0);
-}
-
-}  // namespace
-
-TEST_F(HotkeyWindow, PressWhileTheWarningIsOpenStacksASecondWarning)
+TEST_F(HotkeyWindow, PressesWhileTheWarningIsOpenStillTryTheLock)
 {
     FakeLockWorkStation lock(FALSE);
-    bool firstOpenWhenSecondOpened = false;
-    boxesStillOpen.clear();
-    const UINT_PTR bound = SetTimer(nullptr, 0, BoxTimeoutMs, AnswerOpenBoxes);
-
-    MessageBoxWatcher boxes([&](const SeenBox& box) {
-        boxesStillOpen.push_back(box.hwnd);
-        if (boxesStillOpen.size() == 1) {
-            PressChord(CtrlAlt, KeyL);  // handled inside this box's own loop
-            return;
-        }
-        firstOpenWhenSecondOpened = IsWindow(boxesStillOpen.front()) != FALSE;
-        // The second is answered first, then the one beneath it.
-        for (auto it = boxesStillOpen.rbegin(); it != boxesStillOpen.rend(); ++it)
-            PostMessageA(*it, WM_COMMAND, IDOK, 0);
+    MessageBoxWatcher boxes([](const SeenBox& box) {
+        for (int i = 0; i < 3; ++i) frmHotKeys.HotkeyPressed(Module1::LockHotkeyId);
+        MessageBoxWatcher::Answer(box);
     });
-    frmHotKeys.hWnd();
-
-    PressChord(CtrlAlt, KeyL);
-    EXPECT_TRUE(PumpUntil([&] {
-        return boxes.Boxes().size() == 2 && !IsWindow(boxes.Boxes()[0].hwnd) && !IsWindow(boxes.Boxes()[1].hwnd);
-    }));
-    KillTimer(nullptr, bound);
-    ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_TRUE(firstOpenWhenSecondOpened);
-    EXPECT_NE(boxes.Boxes()[0].hwnd, boxes.Boxes()[1].hwnd);
-    EXPECT_EQ(boxes.Boxes()[1].text, "Failed to lock workstation.");
-    EXPECT_EQ(lock.Calls(), 2);
+    frmHotKeys.HotkeyPressed(Module1::LockHotkeyId);
+    EXPECT_EQ(lock.Calls(), 4);
 }
 
 TEST_F(HotkeyWindow, HotkeyPressedActsOnlyOnTheLockId)

@@ -45,15 +45,16 @@ BOOL WINAPI FakeLock()
 
 using NotifyIconFunction = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAA);
 NotifyIconFunction realNotifyIcon = nullptr;
-std::function<void(DWORD)> onNotifyIcon;
+std::function<NotifyAnswer(DWORD)> onNotifyIcon;
 std::vector<NotifyIconCall> notifyIconCalls;
 
 BOOL WINAPI RecordNotifyIcon(DWORD message, PNOTIFYICONDATAA data)
 {
-    if (onNotifyIcon) onNotifyIcon(message);
+    const NotifyAnswer answer = onNotifyIcon ? onNotifyIcon(message) : NotifyAnswer::Real;
     const auto* bytes = reinterpret_cast<const BYTE*>(data);
     NotifyIconCall call{message, data, std::vector<BYTE>(bytes, bytes + data->cbSize), FALSE};
-    call.result = realNotifyIcon(message, data);
+    if (answer != NotifyAnswer::FailWithoutPassingOn) call.result = realNotifyIcon(message, data);
+    if (answer != NotifyAnswer::Real) call.result = FALSE;
     notifyIconCalls.push_back(std::move(call));
     return notifyIconCalls.back().result;
 }
@@ -118,7 +119,7 @@ ShellNotifyIconRecorder::ShellNotifyIconRecorder()
 
 ShellNotifyIconRecorder::~ShellNotifyIconRecorder() { onNotifyIcon = nullptr; }
 
-void ShellNotifyIconRecorder::Restart(std::function<void(DWORD)> onCall)
+void ShellNotifyIconRecorder::Restart(std::function<NotifyAnswer(DWORD)> onCall)
 {
     onNotifyIcon = std::move(onCall);
     notifyIconCalls.clear();

@@ -44,13 +44,19 @@ struct NotifyIconCall {
     BOOL result;
 };
 
+// What the recorder makes of a call: the real one; or a failure, after passing
+// it on (the shell took it, but too late for the caller) or without (the shell
+// was not ready).
+enum class NotifyAnswer { Real, FailAfterPassingOn, FailWithoutPassingOn };
+
 class ShellNotifyIconRecorder {
 public:
     ShellNotifyIconRecorder();
     ~ShellNotifyIconRecorder();
     const std::vector<NotifyIconCall>& Calls() const;
-    // Forgets the calls so far; onCall runs at each later call, before it is passed on.
-    void Restart(std::function<void(DWORD message)> onCall = {});
+    // Forgets the calls so far; onCall runs at each later call, before it is
+    // passed on, and decides what becomes of it.
+    void Restart(std::function<NotifyAnswer(DWORD message)> onCall = {});
     // The real call, past the recorder (for a test that works the tray itself).
     BOOL PassOn(DWORD message, const void* record) const;
 

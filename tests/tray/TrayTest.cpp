@@ -6,6 +6,7 @@
 #include "hotkey/frmHotKeys.h"
 #include "platform/App.h"
 #include "settings/frmConfig.h"
+#include "support/IconPixels.h"
 #include "support/ImportPatch.h"
 #include "support/TestDesktop.h"
 #include "support/TestRegistry.h"
@@ -199,9 +200,11 @@ TEST_F(Tray, StartUpAddsTheIconAndHoldsTheChordBeforeTheSettingsWindowUnlessConf
         StoreConfigured(row.configured);
         bool chordHeldAtAdd = false, settingsLoadedAtAdd = true;
         notify.Restart([&](DWORD message) {
-            if (message != NIM_ADD) return;
-            chordHeldAtAdd = ChordIsHeld(CtrlAlt, 'L');
-            settingsLoadedAtAdd = frmConfig.IsLoaded();
+            if (message == NIM_ADD) {
+                chordHeldAtAdd = ChordIsHeld(CtrlAlt, 'L');
+                settingsLoadedAtAdd = frmConfig.IsLoaded();
+            }
+            return NotifyAnswer::Real;
         });
 
         Module1::Main();
@@ -223,7 +226,7 @@ TEST_F(Tray, EveryCallPassesTheOneRecordAsTheFirstNotifyIconDataWithTheTipPadded
 {
     Module1::Main();
     HWND tray = frmSystray.hWnd();
-    HICON icon = frmSystray.Icon();
+    HICON smallIcon = frmSystray.SmallIcon();
     frmSystray.Unload();
 
     ASSERT_EQ(notify.Calls().size(), 2u);
@@ -239,7 +242,9 @@ TEST_F(Tray, EveryCallPassesTheOneRecordAsTheFirstNotifyIconDataWithTheTipPadded
     EXPECT_EQ(record.uFlags, 7u);
     EXPECT_EQ(record.uCallbackMessage, modsystray::TrayCallbackMessage);
     EXPECT_GE(modsystray::TrayCallbackMessage, static_cast<UINT>(WM_APP));
-    EXPECT_EQ(record.hIcon, icon);
+    // The image drawn for the small size, as the notification area shows the icon.
+    EXPECT_EQ(record.hIcon, smallIcon);
+    EXPECT_EQ(PixelsOf(record.hIcon).width, GetSystemMetrics(SM_CXSMICON));
     const std::string tip(record.szTip, sizeof record.szTip);
     EXPECT_EQ(tip, std::string("Vendrel pro by Brimwick") + '\0' + std::string(40, ' '));
 
@@ -384,5 +389,35 @@ TEST_F(Tray, TaskbarCreatedAddsTheIconAgainWithTheSameRecord)
         PopupMenuWatcher watcher;
         IconCallback(WM_RBUTTONUP);
         EXPECT_TRUE(watcher.Opened());
+    }
+}
+
+TEST_F(Tray, AFailedAddIsTriedAgainUntilTheIconIsThereAndThenTheTriesStop)
+{
+    const struct {
+        const char* what;
+        NotifyAnswer failedAdds;
+        std::vector<DWORD> calls;
+    } rows[] = {
+        // Each try first asks whether the icon is there after all.
+        {"the shell not ready", NotifyAnswer::FailWithoutPassingOn, {NIM_ADD, NIM_MODIFY, NIM_ADD, NIM_MODIFY, NIM_ADD}},
+        {"adds that timed out but were taken", NotifyAnswer::FailAfterPassingOn, {NIM_ADD, NIM_MODIFY}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        int adds = 0;
+        notify.Restart([&](DWORD message) {
+            return message == NIM_ADD && ++adds <= 2 ? row.failedAdds : NotifyAnswer::Real;
+        });
+        Module1::Main();
+        EXPECT_TRUE(PumpUntil([&] { return notify.Calls().size() >= row.calls.size(); }, 4 * TrayRetryMs));
+        std::vector<DWORD> calls;
+        for (const NotifyIconCall& call : notify.Calls()) calls.push_back(call.message);
+        EXPECT_EQ(calls, row.calls);
+        EXPECT_TRUE(notify.Calls().back().result);
+        EXPECT_TRUE(IconShown());
+        EXPECT_FALSE(KillTimer(frmSystray.hWnd(), TrayRetryTimerId)) << "still trying once the icon is there";
+        notify.Restart();
+        TearDown();
     }
 }
