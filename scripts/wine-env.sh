@@ -74,10 +74,11 @@ ensure_prefix() {
 # Starts Xvfb on a display number that it picks itself and prints "pid number".
 # Xvfb claims the number atomically, so scripts started side by side never
 # share a display.
+xvfb_size=1280x1024
 start_xvfb() {
   local numfile tries n
   numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_size}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   local pid=$!
   for tries in $(seq 1 100); do
     n=$(tr -dc 0-9 <"$numfile")
