@@ -21,7 +21,7 @@ choose_wine
 runs=${1:-10}
 bench_dir="$build_dir/bench"
 prefix="$build_dir/wineprefix-bench"
-cxx=$([ "$preset" = mingw ] && echo i686 || echo x86_64)-w64-mingw32-g++
+cxx=$([ "$preset" = mingw ] && echo i686 || echo x86_64)-w64-mingw32-g++-posix
 mkdir -p "$bench_dir"
 
 [ -f "$build_dir/Duradarudo.exe" ] || { cmake --preset "$preset" && cmake --build --preset "$preset"; }

@@ -32,11 +32,21 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 # only in a prefix's windows\Fonts folder.
 wine_fonts=/usr/share/wine/fonts
 
+# Runs one step of making a prefix. A prefix that cannot be made would show up
+# later as puzzling failures of whatever runs in it, so a failed step is told at
+# once, in one line that names the prefix and the step.
+prefix_step() {
+  local prefix=$1; shift
+  WINEPREFIX="$prefix" "$@" >/dev/null 2>&1 && return 0
+  echo "Wine prefix $prefix could not be made: '$*' failed" >&2
+  return 1
+}
+
 # Creates the prefix once; concurrent callers wait for the first one. With
 # "unmanaged" Wine draws its windows without asking a window manager: on Xvfb,
 # where there is none, it otherwise waits two seconds for every window it hides,
 # and windows have no title bar. The fonts are copied at every call, so that a
-# prefix made before them gets them too.
+# prefix made before them gets them too. Returns non-zero when a step fails.
 ensure_prefix() {
   local prefix=$1 mode=${2:-}
   if [ ! -f "$wine_fonts/marlett.ttf" ]; then
@@ -47,13 +57,13 @@ ensure_prefix() {
   (
     flock 9
     if [ ! -f "$prefix/.duradarudo-ready" ]; then
-      WINEPREFIX="$prefix" "${wine[@]}" wineboot -i >/dev/null 2>&1
+      prefix_step "$prefix" "${wine[@]}" wineboot -i || exit
       # Windows always has the per-user Run key; a new Wine prefix lacks it.
-      WINEPREFIX="$prefix" "${wine[@]}" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /f >/dev/null 2>&1
+      prefix_step "$prefix" "${wine[@]}" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /f || exit
       if [ "$mode" = unmanaged ]; then
-        WINEPREFIX="$prefix" "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        prefix_step "$prefix" "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f || exit
       fi
-      WINEPREFIX="$prefix" wineserver -w
+      prefix_step "$prefix" wineserver -w || exit
       touch "$prefix/.duradarudo-ready"
     fi
     mkdir -p "$prefix/drive_c/windows/Fonts"
@@ -64,10 +74,11 @@ ensure_prefix() {
 # Starts Xvfb on a display number that it picks itself and prints "pid number".
 # Xvfb claims the number atomically, so scripts started side by side never
 # share a display.
+xvfb_size=1280x1024
 start_xvfb() {
   local numfile tries n
   numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${xvfb_size}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   local pid=$!
   for tries in $(seq 1 100); do
     n=$(tr -dc 0-9 <"$numfile")
