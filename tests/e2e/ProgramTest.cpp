@@ -110,6 +110,8 @@ TEST(LockHotkey, WindowsOpenedWhileTheWarningIsOpenTakeTheirKeys)
     PressChord(CtrlAlt, 'L');
     auto warning = program.WaitForMessageBoxes(1);
     ASSERT_EQ(warning.size(), 1u);
+    // Once active: its activation would close a menu opened before it.
+    ASSERT_TRUE(PumpUntil([&] { return IsChild(warning[0].hwnd, controls::FocusOf(warning[0].hwnd)); }));
 
     // Tab moves the focus on from Control, as it does with no box open.
     HWND settings = program.ChooseFromTrayMenu(SettingsItem, SettingsWindowClass, SettingsWindowCaption);
