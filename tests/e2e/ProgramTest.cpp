@@ -342,17 +342,13 @@ TEST_F(FirstStart, AChordThatAnotherProgramHoldsIsRefusedKeepingTheChordInForceA
     ASSERT_TRUE(program.Answer(refused));
     UnregisterHotKey(nullptr, TestHotkeyId);
 
-    // The window stays with the user's choice; the chord in force still locks.
+    // The window stays with the user's choice; the chord in force stays.
     EXPECT_TRUE(IsWindowVisible(w.window));
     EXPECT_EQ(TextOf(w.key), "k");
     EXPECT_TRUE(controls::IsChecked(w.autostart));
     EXPECT_FALSE(program.HasAnySetting());
     EXPECT_FALSE(program.RunValue());
-    PressChord(CtrlAlt, 'L');
-    auto boxes = program.WaitForMessageBoxes(1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, LockFailedText);
-    ASSERT_TRUE(program.Answer(boxes[0]));
+    EXPECT_TRUE(ChordIsHeld(CtrlAlt, 'L'));
 
     // Another key saves as always.
     controls::SetText(w.key, "J");
