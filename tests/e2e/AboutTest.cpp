@@ -84,11 +84,6 @@ protected:
         ASSERT_TRUE(IconShown(program.TrayIcon()));
     }
 
-    HWND Choose(int item, const char* windowClass, const char* caption)
-    {
-        return program.ChooseFromTrayMenu(item, windowClass, caption);
-    }
-
     ProgramDriver program;
 };
 
@@ -97,7 +92,7 @@ protected:
 TEST_F(AboutAndSupport, AboutOpensAtItsPlaceItsLinkOpensTheHomePageAndEscapeOrEnterCloseIt)
 {
     BrowserRecorder browser;
-    HWND about = Choose(AboutItem, AboutClass, AboutCaption);
+    HWND about = program.ChooseFromTrayMenu(AboutItem, AboutClass, AboutCaption);
     ASSERT_TRUE(about);
     EXPECT_EQ(ClientCorner(about).x, 156);
     EXPECT_EQ(ClientCorner(about).y, 129);
@@ -123,14 +118,14 @@ TEST_F(AboutAndSupport, AboutOpensAtItsPlaceItsLinkOpensTheHomePageAndEscapeOrEn
     // Moved, then About again: the one window stays where the user put it.
     SetWindowPos(about, nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     const POINT moved = ClientCorner(about);
-    EXPECT_EQ(Choose(AboutItem, AboutClass, AboutCaption), about);
+    EXPECT_EQ(program.ChooseFromTrayMenu(AboutItem, AboutClass, AboutCaption), about);
     EXPECT_EQ(ClientCorner(about).x, moved.x);
     EXPECT_EQ(WindowsOfClass(AboutClass), 1u);
 
     // Escape closes it; opened again it is back at its place, and Enter closes it.
     PressChord(0, VK_ESCAPE);
     ASSERT_TRUE(program.WaitUntilGone(about));
-    about = Choose(AboutItem, AboutClass, AboutCaption);
+    about = program.ChooseFromTrayMenu(AboutItem, AboutClass, AboutCaption);
     ASSERT_TRUE(about);
     EXPECT_EQ(ClientCorner(about).x, 156);
     EXPECT_EQ(ClientCorner(about).y, 129);
@@ -149,7 +144,7 @@ TEST_F(AboutAndSupport, SystemInfoStartsTheToolFoundWholeOrSaysItIsUnavailable)
     // Where a path split at its first blank would lead.
     ToolStandIn split(TempFolder() + "\\Sys.exe");
 
-    HWND about = Choose(AboutItem, AboutClass, AboutCaption);
+    HWND about = program.ChooseFromTrayMenu(AboutItem, AboutClass, AboutCaption);
     ASSERT_TRUE(about);
     HWND sysInfo = controls::Find(about, "Button", "&System Info...");
     ASSERT_TRUE(sysInfo);
@@ -193,7 +188,7 @@ TEST_F(AboutAndSupport, SystemInfoStartsTheToolFoundWholeOrSaysItIsUnavailable)
 TEST_F(AboutAndSupport, SupportOpensOnceAndEachClickOpensTheRecommendPage)
 {
     BrowserRecorder browser;
-    HWND support = Choose(SupportItem, SupportClass, SupportCaption);
+    HWND support = program.ChooseFromTrayMenu(SupportItem, SupportClass, SupportCaption);
     ASSERT_TRUE(support);
     EXPECT_EQ(ClientSize(support).cx, 515);
     EXPECT_EQ(ClientSize(support).cy, 277);
@@ -206,23 +201,23 @@ TEST_F(AboutAndSupport, SupportOpensOnceAndEachClickOpensTheRecommendPage)
     EXPECT_TRUE(PumpUntil([&] { return browser.Opened().size() == 2; }));
     EXPECT_EQ(browser.Opened(), std::vector<std::string>(2, RecommendPage));
 
-    EXPECT_EQ(Choose(SupportItem, SupportClass, SupportCaption), support);
+    EXPECT_EQ(program.ChooseFromTrayMenu(SupportItem, SupportClass, SupportCaption), support);
     EXPECT_EQ(WindowsOfClass(SupportClass), 1u);
 }
 
 TEST_F(AboutAndSupport, AMinimisedSupportWindowComesBackOnItsCommandAsItWas)
 {
-    HWND support = Choose(SupportItem, SupportClass, SupportCaption);
+    HWND support = program.ChooseFromTrayMenu(SupportItem, SupportClass, SupportCaption);
     ASSERT_TRUE(support);
     mouse::ClickAt(FramePart(support, HTMINBUTTON));
     ASSERT_TRUE(PumpUntil([&] { return IsIconic(support) != FALSE; })) << "the minimise button did not take";
-    EXPECT_EQ(Choose(SupportItem, SupportClass, SupportCaption), support);
+    EXPECT_EQ(program.ChooseFromTrayMenu(SupportItem, SupportClass, SupportCaption), support);
     EXPECT_TRUE(PumpUntil([&] { return !IsIconic(support) && GetForegroundWindow() == support; }));
     EXPECT_FALSE(IsZoomed(support));
 
     SendMessageTimeoutA(support, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_NORMAL, WaitBoundMs, nullptr);
     SendMessageTimeoutA(support, WM_SYSCOMMAND, SC_MINIMIZE, 0, SMTO_NORMAL, WaitBoundMs, nullptr);
     ASSERT_TRUE(IsIconic(support));
-    Choose(SupportItem, SupportClass, SupportCaption);
+    program.ChooseFromTrayMenu(SupportItem, SupportClass, SupportCaption);
     EXPECT_TRUE(PumpUntil([&] { return !IsIconic(support) && IsZoomed(support); })) << "not maximised again";
 }

@@ -321,20 +321,6 @@ namespace mouse {
 
 namespace {
 
-void Buttons(bool right, int clicks)
-{
-    std::vector<INPUT> inputs;
-    for (int i = 0; i < clicks; ++i)
-        for (DWORD flags : {right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN,
-                            right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP}) {
-            INPUT in{};
-            in.type = INPUT_MOUSE;
-            in.mi.dwFlags = flags;
-            inputs.push_back(in);
-        }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 POINT Middle(HWND window)
 {
     RECT r{};
@@ -344,20 +330,11 @@ POINT Middle(HWND window)
 
 }  // namespace
 
-void ClickAt(POINT at, bool right)
-{
-    SetCursorPos(at.x, at.y);
-    Buttons(right, 1);
-}
+void ClickAt(POINT at, bool right) { ::ClickAt(at, right); }
 
-void Click(HWND window, bool right) { ClickAt(Middle(window), right); }
+void Click(HWND window, bool right) { ::ClickAt(Middle(window), right); }
 
-void DoubleClick(HWND window)
-{
-    const POINT at = Middle(window);
-    SetCursorPos(at.x, at.y);
-    Buttons(false, 2);
-}
+void DoubleClick(HWND window) { ::ClickAt(Middle(window), false, 2); }
 
 }  // namespace mouse
 

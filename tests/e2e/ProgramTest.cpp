@@ -49,7 +49,7 @@ bool AllFound(const SettingsWindow& w)
 // Clicks OK and returns the box that it opens, still open.
 MessageBoxSeen ClickOkAndWaitForBox(const ProgramDriver& program, const SettingsWindow& w)
 {
-    controls::ClickAndGoOn(w.ok);  // its handler waits in the confirmation box
+    controls::ClickAndGoOn(w.ok);  // its handler waits in the box it opens
     auto boxes = program.WaitForMessageBoxes(1);
     return boxes.empty() ? MessageBoxSeen{} : boxes.front();
 }

@@ -40,6 +40,26 @@ void PressChord(UINT modifiers, UINT virtualKey)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+void ClickAt(POINT at, bool right, int clicks)
+{
+    // Absolute positions count in 65536ths of the screen; rounded up, they
+    // come back as the same pixel.
+    const LONG width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    const LONG dx = (at.x * 65536 + width - 1) / width, dy = (at.y * 65536 + height - 1) / height;
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < clicks; ++i)
+        for (DWORD button : {right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN,
+                             right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP}) {
+            INPUT in{};
+            in.type = INPUT_MOUSE;
+            in.mi.dx = dx;
+            in.mi.dy = dy;
+            in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+            inputs.push_back(in);
+        }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 bool ChordIsHeld(UINT modifiers, UINT virtualKey)
 {
     constexpr int ProbeId = 0xBEEF;
