@@ -119,8 +119,7 @@ bool ProgramDriver::WaitForTrayIconBack()
 
 void ProgramDriver::ChooseExit() const
 {
-    mouse::Click(trayIcon_, true);
-    HWND menu = WaitForPopupMenu();
+    HWND menu = OpenTrayMenu();
     if (!menu) return;
     RECT r{};
     GetWindowRect(menu, &r);
@@ -129,8 +128,7 @@ void ProgramDriver::ChooseExit() const
 
 HWND ProgramDriver::ChooseFromTrayMenu(int item, const std::string& windowClass, const std::string& caption) const
 {
-    mouse::Click(trayIcon_, true);
-    if (!WaitForPopupMenu()) return nullptr;
+    if (!OpenTrayMenu()) return nullptr;
     for (int i = 0; i < item; ++i) PressChord(0, VK_DOWN);
     PressChord(0, VK_RETURN);
     HWND window = WaitForWindow(windowClass, caption);
@@ -154,6 +152,20 @@ bool TracksMenu(HWND menu)
     info.cbSize = sizeof info;
     return GetGUIThreadInfo(GetWindowThreadProcessId(menu, nullptr), &info) && (info.flags & GUI_INMENUMODE) &&
            info.hwndCapture;
+}
+
+// A right click while an earlier menu still tracks the mouse would go to that
+// menu, not to the icon: the click waits until the program has left it.
+HWND ProgramDriver::OpenTrayMenu() const
+{
+    PumpUntil([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return process_ && GetGUIThreadInfo(process_->ThreadId(), &info) && !(info.flags & GUI_INMENUMODE) &&
+               !info.hwndCapture;
+    });
+    mouse::Click(trayIcon_, true);
+    return WaitForPopupMenu();
 }
 
 HWND ProgramDriver::WaitForPopupMenu(DWORD timeoutMs) const

@@ -75,8 +75,8 @@ public:
     // Right click on the icon, then the item chosen with the keyboard; the
     // window it shows, once visible, or null when none shows in time.
     HWND ChooseFromTrayMenu(int item, const std::string& windowClass, const std::string& caption) const;
-    // The program's popup menu once it shows, null when none shows in time.
-    HWND WaitForPopupMenu(DWORD timeoutMs = WaitBoundMs) const;
+    // Right click on the icon; the menu once it shows, null when none shows in time.
+    HWND OpenTrayMenu() const;
 
     HWND WaitForWindow(const std::string& className, const std::string& caption, DWORD timeoutMs = WaitBoundMs) const;
     bool HasWindow(const std::string& className, const std::string& caption) const;
@@ -97,6 +97,7 @@ public:
     std::optional<RegValue> RunValue() const;
 
 private:
+    HWND WaitForPopupMenu(DWORD timeoutMs = WaitBoundMs) const;
     void ForgetEverything() const;
     bool WaitForNewTrayIcon(const std::vector<HWND>& iconsBefore);
 

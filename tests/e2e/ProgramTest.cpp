@@ -420,8 +420,7 @@ TEST_F(FirstStart, TheTrayMenuClosesOnAClickElsewhereAndExitEndsTheProgramSaving
     EXPECT_TRUE(ChordIsHeld(CtrlAlt, 'L'));
     controls::Click(w.shift);  // a change the user does not save
 
-    mouse::Click(icon, true);
-    HWND menu = program.WaitForPopupMenu();
+    HWND menu = program.OpenTrayMenu();
     ASSERT_TRUE(menu);
     mouse::ClickAt(Elsewhere);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(menu); })) << "a click elsewhere left the menu open";
@@ -467,8 +466,7 @@ TEST(TrayIcon, GetHelpOpensTheSupportPageInTheBrowser)
     program.Start();
     ASSERT_TRUE(IconShown(program.TrayIcon()));
 
-    mouse::Click(program.TrayIcon(), true);
-    HWND menu = program.WaitForPopupMenu();
+    HWND menu = program.OpenTrayMenu();
     ASSERT_TRUE(menu);
     RECT r{};
     GetWindowRect(menu, &r);

@@ -20,6 +20,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     DWORD Id() const { return info_.dwProcessId; }
+    DWORD ThreadId() const { return info_.dwThreadId; }  // its first thread, where its windows live
     HANDLE Handle() const { return info_.hProcess; }
     bool WaitForExit(DWORD timeoutMs);
     DWORD ExitCode() const;
