@@ -10,12 +10,6 @@ namespace Module1 {
 WNDPROC PrevWindowProc = nullptr;
 HWND HookedWindow = nullptr;
 
-namespace {
-
-bool IsHotkey(HotkeyChord chord) { return chord.modifiers != 0 && chord.virtualKey != 0; }
-
-}  // namespace
-
 bool ModifierIsOn(std::string_view text)
 {
     const double value = forms::Val(text);
@@ -63,20 +57,24 @@ std::string ChordName(HotkeyChord chord)
     return name + static_cast<char>(chord.virtualKey);
 }
 
-void ApplyHotkeySettings(HWND hwnd)
+namespace {
+
+// The old registration goes first, whatever the chord, so a refused one
+// leaves the window without any hotkey. False only when the system refused.
+bool RegisterChord(HWND hwnd, HotkeyChord chord)
 {
-    const HotkeyChord chord = StoredHotkeyChord();
-    // The old registration goes first, whatever the settings say, so a refused
-    // registration leaves the window without any hotkey.
     UnregisterHotKey(hwnd, LockHotkeyId);
-    if (IsHotkey(chord)) RegisterHotKey(hwnd, LockHotkeyId, chord.modifiers, chord.virtualKey);
+    if (chord.modifiers == 0 || chord.virtualKey == 0) return true;
+    return RegisterHotKey(hwnd, LockHotkeyId, chord.modifiers, chord.virtualKey) != FALSE;
 }
+
+}  // namespace
+
+void ApplyHotkeySettings(HWND hwnd) { RegisterChord(hwnd, StoredHotkeyChord()); }
 
 bool TryHotkeyChord(HWND hwnd, HotkeyChord chord)
 {
-    if (!IsHotkey(chord)) return true;
-    UnregisterHotKey(hwnd, LockHotkeyId);
-    if (RegisterHotKey(hwnd, LockHotkeyId, chord.modifiers, chord.virtualKey)) return true;
+    if (RegisterChord(hwnd, chord)) return true;
     ApplyHotkeySettings(hwnd);
     return false;
 }
