@@ -69,7 +69,16 @@ int ScreenDpi()
 
 // --- The lock hotkey -----------------------------------------------------------
 
-TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnceHoweverOftenItIsPressedAndIsFreedAtExit)
+namespace {
+
+bool FocusComesInto(HWND window)
+{
+    return PumpUntil([&] { return IsChild(window, controls::FocusOf(window)); });
+}
+
+}  // namespace
+
+TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnceAndWindowsOpenedMeanwhileTakeTheirKeys)
 {
     ProgramDriver program;
     ASSERT_NE(program.ExePath().find(' '), std::string::npos);
@@ -82,7 +91,7 @@ TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnceHoweverOftenItIsPresse
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, ProgramTitle);
     EXPECT_EQ(boxes[0].text, LockFailedText);
-    ASSERT_TRUE(PumpUntil([&] { return IsChild(boxes[0].hwnd, controls::FocusOf(boxes[0].hwnd)); }));
+    ASSERT_TRUE(FocusComesInto(boxes[0].hwnd));
 
     // Hammered while the warning is open, then Enter: the presses come first,
     // and the box that Enter answers is the one warning, with none left behind.
@@ -96,24 +105,11 @@ TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnceHoweverOftenItIsPresse
     boxes = program.WaitForMessageBoxes(1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, LockFailedText);
-
-    program.Kill();
-    EXPECT_TRUE(WaitForChordFree(CtrlAlt, 'L'));
-}
-
-TEST(LockHotkey, WindowsOpenedWhileTheWarningIsOpenTakeTheirKeys)
-{
-    ProgramDriver program;
-    program.StoreSetting("default", "configured", "true");
-    program.Start();
-    ASSERT_TRUE(WaitForChordHeld(CtrlAlt, 'L', ChordBoundMs));
-    PressChord(CtrlAlt, 'L');
-    auto warning = program.WaitForMessageBoxes(1);
-    ASSERT_EQ(warning.size(), 1u);
     // Once active: its activation would close a menu opened before it.
-    ASSERT_TRUE(PumpUntil([&] { return IsChild(warning[0].hwnd, controls::FocusOf(warning[0].hwnd)); }));
+    ASSERT_TRUE(FocusComesInto(boxes[0].hwnd));
 
-    // Tab moves the focus on from Control, as it does with no box open.
+    // While it is open, Tab moves the focus on from Control in the settings
+    // window, and Escape closes About, whose OK is its cancel button.
     HWND settings = program.ChooseFromTrayMenu(SettingsItem, SettingsWindowClass, SettingsWindowCaption);
     ASSERT_TRUE(settings);
     HWND ctrl = controls::Find(settings, "Button", "Control ");
@@ -121,16 +117,15 @@ TEST(LockHotkey, WindowsOpenedWhileTheWarningIsOpenTakeTheirKeys)
     ASSERT_TRUE(PumpUntil([&] { return controls::FocusOf(settings) == ctrl; }));
     PressChord(0, VK_TAB);
     EXPECT_TRUE(PumpUntil([&] { return controls::FocusOf(settings) == alt; })) << "Tab did nothing";
-
-    // Escape closes About, whose OK is its cancel button.
     HWND about = program.ChooseFromTrayMenu(AboutItem, AboutClass, AboutCaption);
     ASSERT_TRUE(about);
-    ASSERT_TRUE(PumpUntil([&] { return IsChild(about, controls::FocusOf(about)); }));
+    ASSERT_TRUE(FocusComesInto(about));
     PressChord(0, VK_ESCAPE);
     EXPECT_TRUE(program.WaitUntilGone(about)) << "Escape did nothing";
-
     EXPECT_EQ(program.MessageBoxes().size(), 1u);
-    EXPECT_TRUE(program.Answer(warning[0]));
+
+    program.Kill();
+    EXPECT_TRUE(WaitForChordFree(CtrlAlt, 'L'));
 }
 
 TEST(LockHotkey, StoredModifiersCountByTheirRoundedNumberAndTheKeyByItsFirstCharacter)
