@@ -65,18 +65,15 @@ int ScreenDpi()
     return dpi;
 }
 
-}  // namespace
-
-// --- The lock hotkey -----------------------------------------------------------
-
-namespace {
-
+// Whether the window takes the keyboard focus in time.
 bool FocusComesInto(HWND window)
 {
     return PumpUntil([&] { return IsChild(window, controls::FocusOf(window)); });
 }
 
 }  // namespace
+
+// --- The lock hotkey -----------------------------------------------------------
 
 TEST(LockHotkey, ControlAltLFromAFolderWithBlanksWarnsOnceAndWindowsOpenedMeanwhileTakeTheirKeys)
 {
